@@ -24,6 +24,12 @@ TEST(DownloadAddressTest, OnlyAbsoluteWebAddressesAreOpenedElseTheHomePage)
         {"mirror.example/lintaro", home},
         {"http://", home},
         {"https://bad host/", home},
+        {"http://www.kelmora.example@evil.example/setup.exe", home},
+        {"https://user:secret@mirror.example/", home},
+        {"https://www.kelmora.example:@evil.example/", home},
+        {"https://www.kelmоra.example/", home}, // a Cyrillic "о"
+        {"https://xn--kelmra-3ve.example/", home},
+        {"https://mirror.xn--p1ai/", home},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DownloadAddress(QString::fromUtf8(c.Url)), c.Expected) << c.Url;
